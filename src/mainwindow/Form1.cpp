@@ -363,13 +363,18 @@ QModelIndex Form1::shownIndex(int row, int column) const
 std::vector<int> Form1::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QItemSelectionRange& range : ListView1->selectionModel()->selection()) {
-        for (int r = range.top(); r <= range.bottom(); ++r)
-            rows.push_back(isFiltered() ? listRow(m_filtered->index(r, 0)) : r);
-    }
+    forEachSelectedRow([&](int row) { rows.push_back(row); });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+void Form1::forEachSelectedRow(const std::function<void(int)>& visit) const
+{
+    for (const QItemSelectionRange& range : ListView1->selectionModel()->selection()) {
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            visit(isFiltered() ? listRow(m_filtered->index(r, 0)) : r);
+    }
 }
 
 void Form1::popUpListMenu(const QPoint& globalPosition)
@@ -432,8 +437,7 @@ void Form1::removeSelected()
 {
     // The selection is read once, as ranges; the rows go in one pass, front to back.
     std::vector<bool> marked(size_t(m_rows->count()), false);
-    for (const int row : selectedRows())
-        marked[size_t(row)] = true;
+    forEachSelectedRow([&](int row) { marked[size_t(row)] = true; });
     const int current = currentRow();
     int currentAfter = -1;
     if (current >= 0 && !marked[size_t(current)])

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 struct DirectoryRow;
@@ -37,6 +38,8 @@ public:
     int currentRow() const;
     // The selected rows, in the list's order.
     std::vector<int> selectedRows() const;
+    // Each selected row as the selection's ranges give it: in no order, perhaps twice.
+    void forEachSelectedRow(const std::function<void(int)>& visit) const;
 
     // Appends the folders as the add dialog's "选中项" appends one: one lookup each, a folder
     // already listed skipped, one model notification for them all. Used by drops and the

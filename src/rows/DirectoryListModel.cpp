@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 DirectoryListModel::DirectoryListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -236,17 +235,15 @@ bool DirectoryListModel::removeMarked(const std::vector<bool>& marked)
     for (size_t i = 0; i < m_rows.size(); ++i)
         newPosition[i] = isMarked(i) ? -1 : next++;
     m_keys.renumber(newPosition);
-    // The rows that go are let go of away from the windows' thread.
-    std::vector<DirectoryRow> gone;
-    gone.reserve(m_rows.size() - size_t(next));
+    // The rows that go are freed here, on the windows' thread: moved into a vector of their own
+    // to be freed on the pool, half a million took 0.3 s, most of it first touches of that
+    // vector's fresh pages.
     if (contiguous) {
         beginRemoveRows({}, int(firstMarked), int(lastMarked));
-        std::move(m_rows.begin() + qsizetype(firstMarked),
-                  m_rows.begin() + qsizetype(lastMarked) + 1, std::back_inserter(gone));
         m_rows.erase(m_rows.begin() + qsizetype(firstMarked),
                      m_rows.begin() + qsizetype(lastMarked) + 1);
         endRemoveRows();
-        FreeSoon(std::move(gone));
+        ReturnFreedMemorySoon();
         return true;
     }
 
@@ -256,12 +253,10 @@ bool DirectoryListModel::removeMarked(const std::vector<bool>& marked)
     for (size_t i = firstMarked; i < m_rows.size(); ++i) {
         if (!isMarked(i))
             m_rows[kept++] = std::move(m_rows[i]);
-        else
-            gone.push_back(std::move(m_rows[i]));
     }
     m_rows.resize(kept);
     endResetModel();
-    FreeSoon(std::move(gone));
+    ReturnFreedMemorySoon();
     return true;
 }
 

@@ -65,14 +65,31 @@ void RowKeyIndex::erase(int position, size_t hash)
 
 void RowKeyIndex::renumber(const std::vector<int>& newPosition)
 {
-    std::vector<quint64> old = std::exchange(m_slots, {});
-    size_t kept = 0;
-    for (const quint64 slot : old)
-        kept += slot && newPosition[size_t(positionIn(slot))] >= 0;
-    m_slots.assign(slotsFor(kept), 0);
+    // In the table's own memory: a fresh table for a million rows took longer to come into
+    // memory than to fill. Where a cluster starts is kept as it was: an empty slot.
+    size_t start = 0;
+    while (start < m_slots.size() && m_slots[start])
+        ++start;
     m_count = 0;
-    for (const quint64 slot : old) {
-        if (slot && newPosition[size_t(positionIn(slot))] >= 0)
-            place(fragmentIn(slot), newPosition[size_t(positionIn(slot))]);
+    for (quint64& slot : m_slots) {
+        if (!slot)
+            continue;
+        const int position = newPosition[size_t(positionIn(slot))];
+        slot = position >= 0 ? slotValue(fragmentIn(slot), position) : 0;
+        m_count += position >= 0;
     }
+    // The slots that went left holes in their clusters: each row left is placed again, in
+    // the order of its cluster, so that it lands where its probe from home reaches it.
+    for (size_t k = 1; k <= m_slots.size(); ++k) {
+        quint64& slot = m_slots[(start + k) & mask()];
+        if (!slot)
+            continue;
+        const quint64 value = std::exchange(slot, 0);
+        size_t home = fragmentIn(value) & mask();
+        while (m_slots[home])
+            home = (home + 1) & mask();
+        m_slots[home] = value;
+    }
+    if (slotsFor(m_count) * 4 <= m_slots.size())
+        resize(m_count); // mostly empty now
 }

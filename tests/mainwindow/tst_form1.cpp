@@ -9,6 +9,7 @@
 #include "rename/RecordStore.h"
 #include "rows/DirectoryListModel.h"
 #include "rows/FilteredRows.h"
+#include "rows/RowKeyIndex.h"
 #include "rules/FormRename.h"
 #include "rules/FormRules.h"
 #include "support/TestMain.h"
@@ -453,6 +454,34 @@ private Q_SLOTS:
                 QCOMPARE(window.rows().containsKey(u"/p/"_s + name), expected.contains(name));
             if (current >= 0 && !chosen.contains(current))
                 QCOMPARE(window.rows().row(window.currentRow()).key, currentKey);
+        }
+    }
+
+    // Every row left is found by its key after a removal, where the key table's clusters
+    // wrap around its end (the homes are chosen among sixteen slots).
+    void removalKeepsEveryRowLeftFindable()
+    {
+        QRandomGenerator random(11);
+        const auto keyOf = [](int i) {
+            return QString::number(i);
+        };
+        for (int round = 0; round < 3000; ++round) {
+            const int n = 1 + random.bounded(11);
+            std::vector<size_t> homes;
+            std::vector<int> newPosition;
+            RowKeyIndex index;
+            for (int i = 0, next = 0; i < n; ++i) {
+                homes.push_back(random.bounded(16));
+                index.insert(i, keyOf(i), homes.back(), keyOf);
+                newPosition.push_back(random.bounded(3) == 0 ? -1 : next++);
+            }
+            index.renumber(newPosition);
+            const auto keyAfter = [&](int p) {
+                return keyOf(int(std::find(newPosition.begin(), newPosition.end(), p) -
+                                 newPosition.begin()));
+            };
+            for (int i = 0; i < n; ++i)
+                QCOMPARE(index.find(keyOf(i), homes[size_t(i)], keyAfter), newPosition[size_t(i)]);
         }
     }
 
