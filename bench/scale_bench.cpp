@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +55,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -78,6 +80,7 @@ public:
 
     double watch(const std::function<void()>& work)
     {
+        pauseAsAUser();
         m_sinceTick.start();
         m_timer.start();
         const bool profiled = m_profiled == m_phase && !m_phase.isEmpty();
@@ -105,6 +108,16 @@ public:
     double takeLongest() { return std::exchange(m_longest, 0.0); }
 
 private:
+    // A user's pause before each action, in which the program gives back the memory freed
+    // before it, as it does a second after a pass: not during the next one.
+    static void pauseAsAUser()
+    {
+        QEventLoop pause;
+        QTimer::singleShot(1200ms, &pause, &QEventLoop::quit);
+        pause.exec();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
     void tick()
     {
         m_longest = std::max(m_longest, double(m_sinceTick.nsecsElapsed()) / 1e9);

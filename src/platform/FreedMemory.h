@@ -9,13 +9,23 @@
 // otherwise, and the program would look twice its size. Each platform's folder implements it.
 void ReturnFreedMemory();
 
-// The same on a thread of the pool: sorting through a million freed rows takes tens of
-// milliseconds, which neither the windows' thread nor the next pass's first allocation should
-// wait for. Calls while one waits to run are that one.
+// The same on a thread of the pool, a second after the last call and not while a pass runs:
+// returning a large heap's memory holds the allocator's locks for up to a third of a second,
+// which a window that allocates meanwhile (as a pass started at once does) waits for.
 void ReturnFreedMemorySoon();
 
-// Lets go of what it is given on a thread of the pool, then gives the memory back: a million
-// rows take a tenth of a second to free, which the windows' thread should not wait for.
+// While one lives, as a pass runs, freed memory is not given back: its worker and the window's
+// hand-overs would wait for the allocator. The pass's end asks for it again.
+class FreedMemoryKept
+{
+public:
+    FreedMemoryKept();
+    ~FreedMemoryKept();
+    Q_DISABLE_COPY_MOVE(FreedMemoryKept)
+};
+
+// Lets go of what it is given on a thread of the pool, then gives the memory back soon: a
+// million rows take a tenth of a second to free, which the windows' thread should not wait for.
 template <typename T> void FreeSoon(T&& unwanted)
 {
     auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(unwanted));
@@ -24,6 +34,6 @@ template <typename T> void FreeSoon(T&& unwanted)
         {
             const std::decay_t<T> freed = std::move(*held);
         }
-        ReturnFreedMemory();
+        ReturnFreedMemorySoon();
     });
 }

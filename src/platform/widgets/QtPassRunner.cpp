@@ -49,6 +49,7 @@ PassEnd QtPassRunner::run(const QString& progressText, int total,
     PassControl control;
     m_control = &control;
     m_closing = false;
+    const FreedMemoryKept freedMemoryKept;
 
     const std::unique_ptr<QThread> worker(QThread::create([&work, &control] { work(control); }));
     QEventLoop loop;
