@@ -192,7 +192,8 @@ void ConfirmBatchRename(DirectoryListModel& rows, FileSystem& fileSystem,
     }
     if (!confirmed(rows, messageBoxes))
         return;
-    RecordedBatch record(records, rows.previewRule());
+    const QString progressText = Texts::tr("正在修改目录名称……");
+    RecordedBatch record(records, passes, progressText, rows.previewRule());
     if (!record.isRecording() && !messageBoxes.askYesNo(AppInfo::title(), RecordMissingQuestion()))
         return;
 
@@ -314,7 +315,7 @@ void ConfirmBatchRename(DirectoryListModel& rows, FileSystem& fileSystem,
         }
         record.finish(control.stopped());
     };
-    const PassEnd end = passes.run(Texts::tr("正在修改目录名称……"), snapshot.count(),
-                                   snapshot.around(renameAll), [&] { hold->takeOver(snapshot); });
+    const PassEnd end = passes.run(progressText, snapshot.count(), snapshot.around(renameAll),
+                                   [&] { hold->takeOver(snapshot); });
     report(messageBoxes, end, record.stopped(), renamed, failed, snapshot.count());
 }

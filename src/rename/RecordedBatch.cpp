@@ -1,13 +1,17 @@
 #include "RecordedBatch.h"
 
 #include "RecordStore.h"
+#include "platform/PassRunner.h"
 
 #include <algorithm>
 
-RecordedBatch::RecordedBatch(RecordStore& store, const QString& rule, const QString& undoOf)
+RecordedBatch::RecordedBatch(RecordStore& store, PassRunner& passes, const QString& progressText,
+                             const QString& rule, const QString& undoOf)
     : m_store(store), m_isUndo(!undoOf.isEmpty()), m_writer(rule, undoOf)
 {
-    m_record = m_store.begin(m_writer.beginning(), m_isUndo);
+    passes.run(
+        progressText, 0,
+        [this](PassControl&) { m_record = m_store.begin(m_writer.beginning(), m_isUndo); }, [] {});
 }
 
 RecordedBatch::~RecordedBatch()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class HeldRecord;
+class PassRunner;
 class RecordStore;
 
 // One batch rename (or undo) on record, so that a batch cut off anywhere can be undone. The
@@ -30,8 +31,11 @@ public:
     // Item i's entry when the batch renames it; asked ahead of the renames, in order.
     using Plan = std::function<std::optional<Planned>(int item)>;
 
-    // Begins the record, on the windows' thread. An undo names the record it undoes.
-    RecordedBatch(RecordStore& store, const QString& rule, const QString& undoOf = {});
+    // Begins the record on a pass's worker, shown as progressText if the disk is slow: making
+    // the file and syncing it (and letting the oldest records go) held the window 20-50 ms on
+    // a busy disk. An undo names the record it undoes.
+    RecordedBatch(RecordStore& store, PassRunner& passes, const QString& progressText,
+                  const QString& rule, const QString& undoOf = {});
     ~RecordedBatch();
 
     // The record could be begun; without one, renames go on unrecorded.

@@ -230,8 +230,9 @@ void UndoBatch(DirectoryListModel& rows, FileSystem& fileSystem, RecordStore& re
     if (!question.isEmpty() && !messageBoxes.askYesNo(AppInfo::title(), question + u'\n' + which))
         return;
     // The undo is a batch of its own, on record so that it can be undone in turn.
-    RecordedBatch undoRecord(records, Texts::tr("撤销：%1").arg(read->content->rule),
-                             record.name());
+    const QString progressText = Texts::tr("正在撤销修改……");
+    RecordedBatch undoRecord(records, passes, progressText,
+                             Texts::tr("撤销：%1").arg(read->content->rule), record.name());
     if (!undoRecord.isRecording() &&
         !messageBoxes.askYesNo(AppInfo::title(), RecordMissingQuestion()))
         return;
@@ -285,7 +286,7 @@ void UndoBatch(DirectoryListModel& rows, FileSystem& fileSystem, RecordStore& re
         counts.notReached = finished.left - counts.failed;
         batchSaved = finished.saved;
     };
-    const PassEnd end = passes.run(Texts::tr("正在撤销修改……"), toUndo, snapshot.around(undoAll),
+    const PassEnd end = passes.run(progressText, toUndo, snapshot.around(undoAll),
                                    [&] { hold->takeOver(snapshot); });
     if (end == PassEnd::Closing || end == PassEnd::Refused)
         return;
