@@ -2,6 +2,7 @@
 #include "common/InterfaceLanguage.h"
 #include "common/NameBytes.h"
 #include "platform/PathJoin.h"
+#include "platform/core/QtSettings.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -118,6 +119,20 @@ private Q_SLOTS:
         QFETCH(QStringList, uiLanguages);
         QFETCH(InterfaceLanguage, language);
         QCOMPARE(LanguageForSystem(uiLanguages), language);
+    }
+
+    // Settings are written on a thread of their own: the last value set is read back at once,
+    // and is the one the next start finds.
+    void settingsKeepTheLastValueSet()
+    {
+        using Key = Settings::Key;
+        {
+            QtSettings settings;
+            for (const QString& language : {u"en"_s, u"zh_TW"_s, u"system"_s})
+                settings.setValue(Key::InterfaceLanguage, language);
+            QCOMPARE(settings.value(Key::InterfaceLanguage).toString(), u"system"_s);
+        }
+        QCOMPARE(QtSettings().value(Key::InterfaceLanguage).toString(), u"system"_s);
     }
 };
 
